@@ -186,7 +186,11 @@ void CalendarFeeds::next() {
     });
 }
 
-void CalendarFeeds::fail(const Subscription& subscription, const QString& reason) {
+void CalendarFeeds::fail(const Subscription& subscription, const QString& said) {
+    // The network's reasons name the address as fetched, with the user name and password in it
+    // ("Error transferring https://user:password@host/... - server replied: ..."): those stay out
+    // of the ring log, the warning line, the journal and the feed's problem file.
+    const QString reason = withoutUserInfo(said, subscription.address);
     const FeedCopy copy = loadFeedCopy(m_dataFolder, subscription.address);
     m_failing.insert(subscription.address);
     saveFeedProblem(m_dataFolder, subscription.address, {QDateTime::currentDateTime(), reason});

@@ -1,14 +1,23 @@
 // The settings store when the data folder misbehaves: lines that are not valid are dropped at
 // load and reported once, a deleted folder is made again, a save that cannot be written is kept
-// and reported, and a file that vanished is written again from memory.
+// and reported, and a file that vanished is written again from memory. And who may read what the
+// program writes in the data folder, from every writer of it.
 #include <QDir>
+#include <QDirIterator>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
+#include "base/clock.h"
+#include "base/programpaths.h"
+#include "base/ringlog.h"
+#include "calendar/subscriptions.h"
 #include "programfolder.h"
 #include "schedule/settingsstore.h"
+#include "schedule/setuparchive.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 
 namespace {
@@ -35,6 +44,35 @@ private:
     rlimit m_saved{};
     void (*m_handler)(int) = nullptr;
 };
+
+// The permission bits of `path` itself (a link is not followed); -1 when there is nothing.
+int modeOf(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777)
+                                                                    : -1;
+}
+
+// Every folder and file under `root`, with its mode, in octal: "data/ 700", "data/data.ini 600".
+QStringList modesUnder(const QString& root) {
+    QStringList all;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        all << QStringLiteral("%1%2 %3")
+                   .arg(QDir(root).relativeFilePath(info.filePath()),
+                        info.isDir() ? QStringLiteral("/") : QString())
+                   .arg(modeOf(info.filePath()), 0, 8);
+    }
+    all.sort();
+    return all;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
 
 QStringList texts(const QSignalSpy& spy) {
     QStringList all;
@@ -136,6 +174,120 @@ private Q_SLOTS:
         QFile::remove(folder.path() + "/data");
         QVERIFY(store.saveOptions({}));  // any save that can be written writes the kept one too
         QCOMPARE(folder.readData("mdata_4.ini"), QByteArray(" 1 \r\n09hr 00min/a.wav\r\n"));
+    }
+
+    // An installed program's files are its user's alone, whatever the umask: every folder it makes
+    // for them is 0700 (the XDG folders it has to make above them too), every file it writes there
+    // 0600, and an older version's wider folders and files are narrowed at start and when written
+    // again; a feed's state keeps no password, and an exported set-up is 0600. A program folder
+    // keeps the modes it has.
+    void theUsersFilesAreTheUsersAlone() {
+        const mode_t savedMask = ::umask(022);
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        auto restore = qScopeGuard([&] {
+            ::umask(savedMask);
+            qputenv("HOME", savedHome);
+            if (!savedDataHome.isNull()) {
+                qputenv("XDG_DATA_HOME", savedDataHome);
+            }
+        });
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("home") && QDir(root.path()).mkpath("usr/bin"));
+        qputenv("HOME", QFile::encodeName(root.path() + "/home"));
+        qunsetenv("XDG_DATA_HOME");
+        const QString share = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QCOMPARE(share, root.path() + "/home/.local/share");
+        QVERIFY(!QFileInfo::exists(root.path() + "/home/.local"));
+
+        // An installed program (no img/ beside it) on its first day.
+        ProgramPaths paths = ProgramPaths::decide(root.path() + "/usr/bin", share);
+        QVERIFY(paths.isInstalled());
+        const QString data = paths.dataFolder();
+        const QString address = QStringLiteral("https://bells:s3cret@example.org/school.ics");
+        const QString state = feedCopyPath(data, address, ".state");
+        const QString exported = root.path() + "/setup.zip";
+        SettingsStore store(data);
+        WallClock clock;
+        RingLog log(data + "/ring.log", &clock);
+        FeedCopy copy;
+        copy.fetched = QDateTime(QDate(2026, 12, 6), QTime(6, 0));
+        copy.etag = "\"v7\"";
+        corvalin::settings::Options options;
+        auto writeEverything = [&] {
+            QVERIFY(store.saveOptions(options));
+            log.note("Corvalin started");
+            QVERIFY(saveSubscriptions(data, {{address, "School"}}));
+            QVERIFY(saveFeedCopy(data, address, "BEGIN:VCALENDAR\r\n", copy));
+            saveFeedProblem(data, address, {copy.fetched, "the server answered 500"});
+            QCOMPARE(corvalin::setup::exportSetup(paths, exported), QString());
+        };
+        writeEverything();
+        const QString key = QFileInfo(state).completeBaseName();
+        const QStringList alone{".local/ 700",
+                                ".local/share/ 700",
+                                ".local/share/corvalin/ 700",
+                                ".local/share/corvalin/data/ 700",
+                                ".local/share/corvalin/data/data.ini 600",
+                                ".local/share/corvalin/data/feeds/ 700",
+                                ".local/share/corvalin/data/feeds/" + key + ".ics 600",
+                                ".local/share/corvalin/data/feeds/" + key + ".ini 600",
+                                ".local/share/corvalin/data/feeds/" + key + ".problem 600",
+                                ".local/share/corvalin/data/feeds/" + key + ".state 600",
+                                ".local/share/corvalin/data/ring.log 600",
+                                ".local/share/corvalin/data/subscriptions.ini 600"};
+        QCOMPARE(modesUnder(root.path() + "/home"), alone);
+        QCOMPARE(modeOf(exported), 0600);
+        QVERIFY(bytesOf(state).contains("address=https://example.org/school.ics\r\n"));
+        QVERIFY(!bytesOf(state).contains("s3cret"));
+
+        // What an older version left: everything readable by all, and a state with the password,
+        // which is still read. ~/.local/share was there before the program: it stays as it is.
+        for (const QString& name : modesUnder(root.path() + "/home")) {
+            const QString path = root.path() + "/home/" + name.section(' ', 0, 0);
+            QVERIFY(QFile::setPermissions(
+                path, QFileInfo(path).isDir() ? QFile::Permissions(0x7755) : QFile::Permissions(0x6644)));
+        }
+        QVERIFY(QFile::setPermissions(exported, QFile::Permissions(0x6644)));
+        QFile old(state);
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("address=" + address.toUtf8() + "\r\nfetched=2026-12-06T06:00:00\r\netag=\"v7\"\r\n");
+        old.close();
+        paths = ProgramPaths::decide(root.path() + "/usr/bin", share);  // the next start
+        QCOMPARE(modeOf(share), 0755);
+        QCOMPARE(modeOf(paths.own), 0700);
+        QCOMPARE(modeOf(data), 0700);
+        QCOMPARE(modeOf(data + "/feeds"), 0700);
+        const FeedCopy kept = loadFeedCopy(data, address);
+        QVERIFY(kept.exists);
+        QCOMPARE(kept.etag, QByteArray("\"v7\""));
+        options.autoExe = 1;  // a file saved unchanged is not written
+        writeEverything();
+        QStringList narrowed = alone;
+        narrowed.replace(0, ".local/ 755");
+        narrowed.replace(1, ".local/share/ 755");
+        QCOMPARE(modesUnder(root.path() + "/home"), narrowed);
+        QCOMPARE(modeOf(exported), 0600);
+        QVERIFY(!bytesOf(state).contains("s3cret"));
+
+        // A program folder: its folders and files keep their modes, new ones take the umask's.
+        ProgramFolder folder;
+        QVERIFY(QDir(folder.path()).mkpath("img"));
+        folder.writeData("data.ini", "old");
+        QVERIFY(QFile::setPermissions(folder.path() + "/data", QFile::Permissions(0x7750)));
+        QVERIFY(QFile::setPermissions(folder.data("data.ini"), QFile::Permissions(0x6640)));
+        const ProgramPaths portable = ProgramPaths::decide(folder.path(), share);
+        QVERIFY(!portable.isInstalled());
+        SettingsStore beside(portable.dataFolder());
+        QVERIFY(beside.saveOptions({}));
+        RingLog besideLog(portable.dataFolder() + "/ring.log", &clock);
+        besideLog.note("Corvalin started");
+        QVERIFY(saveFeedCopy(portable.dataFolder(), address, "BEGIN:VCALENDAR\r\n", copy));
+        QCOMPARE(modeOf(portable.dataFolder()), 0750);
+        QCOMPARE(modeOf(folder.data("data.ini")), 0640);
+        QCOMPARE(modeOf(folder.data("ring.log")), 0644);
+        QCOMPARE(modeOf(folder.data("feeds")), 0755);
+        QCOMPARE(modeOf(feedCopyPath(portable.dataFolder(), address, ".state")), 0644);
     }
 };
 
