@@ -1,0 +1,342 @@
+// Fetching the subscribed calendars' feeds.
+#include "core/bells/calendarfeeds.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "core/calendar/icalimport.h"
+#include "core/calendar/schoolcalendar.h"
+
+namespace cal = corvalin::calendar;
+
+namespace {
+
+// "2026-12-05 06:00, 2 days old", for the copy in use when a fetch fails.
+QString copyAge(const FeedCopy& copy) {
+    if (!copy.exists) {
+        return QStringLiteral("there is no copy of it yet, so it decides no day");
+    }
+    const qint64 hours = copy.fetched.secsTo(QDateTime::currentDateTime()) / 3600;
+    const QString age = hours < 1    ? QStringLiteral("less than an hour old")
+                        : hours == 1 ? QStringLiteral("1 hour old")
+                        : hours < 48 ? QStringLiteral("%1 hours old").arg(hours)
+                                     : QStringLiteral("%1 days old").arg(hours / 24);
+    return QStringLiteral("the copy of %1 (%2) is used").arg(copy.fetched.toString(QStringLiteral("yyyy-MM-dd hh:mm")), age);
+}
+
+QString topicOf(const Subscription& subscription) {
+    return QStringLiteral("feed ") + subscription.address;
+}
+
+QString silenceTopic(const QString& address) {
+    return QStringLiteral("silence ") + address;
+}
+
+// "2 minutes", "45 seconds".
+QString durationText(int ms) {
+    return ms >= 60000 && ms % 60000 == 0 ? QStringLiteral("%1 minutes").arg(ms / 60000)
+                                          : QStringLiteral("%1 seconds").arg(std::max(ms / 1000, 1));
+}
+
+}  // namespace
+
+CalendarFeeds::CalendarFeeds(QString dataFolder, QObject* parent)
+    : QObject(parent), m_dataFolder(std::move(dataFolder)), m_daily(new QTimer(this)) {
+    m_daily->setInterval(kEveryMs);
+    connect(m_daily, &QTimer::timeout, this, &CalendarFeeds::refreshAll);
+}
+
+CalendarFeeds::~CalendarFeeds() = default;
+
+void CalendarFeeds::start() {
+    m_daily->start();
+    refreshAll();
+}
+
+void CalendarFeeds::stop() {
+    m_daily->stop();
+    m_waiting.clear();
+}
+
+void CalendarFeeds::refreshAll() {
+    const auto all = loadSubscriptions(m_dataFolder);
+    forgetEnded(all);
+    for (const Subscription& s : all) {
+        fetch(s);
+    }
+}
+
+void CalendarFeeds::forgetEnded(const std::vector<Subscription>& subscriptions) {
+    auto subscribed = [&subscriptions](const QString& address) {
+        return std::any_of(subscriptions.begin(), subscriptions.end(),
+                           [&address](const Subscription& s) { return s.address == address; });
+    };
+    for (const QString& address : m_failing.values()) {
+        if (!subscribed(address)) {
+            m_failing.remove(address);
+            Q_EMIT problemEnded(QStringLiteral("feed ") + address,
+                                QStringLiteral("the calendar subscription \"%1\" ended").arg(m_labels.value(address)));
+        }
+    }
+    for (const QString& address : m_silencing.keys()) {
+        if (!subscribed(address)) {
+            m_silencing.remove(address);
+            m_shortNotice.remove(address);
+            Q_EMIT problemEnded(silenceTopic(address), QString());
+        }
+    }
+}
+
+void CalendarFeeds::refresh(const QString& address) {
+    const QString clean = cleanAddress(address);
+    for (const Subscription& s : loadSubscriptions(m_dataFolder)) {
+        if (s.address == clean) {
+            fetch(s);
+        }
+    }
+}
+
+void CalendarFeeds::fetch(const Subscription& subscription) {
+    m_labels.insert(subscription.address, subscription.label);
+    const bool waiting = std::any_of(m_waiting.begin(), m_waiting.end(), [&subscription](const Subscription& s) {
+        return s.address == subscription.address;
+    });
+    if (m_underWay == subscription.address || waiting) {
+        return;
+    }
+    m_waiting.append(subscription);
+    next();
+}
+
+void CalendarFeeds::next() {
+    if (!m_underWay.isEmpty()) {
+        return;
+    }
+    if (m_waiting.isEmpty()) {
+        // Nothing more to fetch: the connections and what the fetches read go back to the system.
+        if (m_net) {
+            m_net->deleteLater();
+            m_net = nullptr;
+            QTimer::singleShot(0, this, [] {
+#ifdef __GLIBC__
+                malloc_trim(0);
+#endif
+            });
+        }
+        return;
+    }
+    const Subscription subscription = m_waiting.takeFirst();
+    QString why;
+    const auto url = feedUrl(subscription.address, &why);
+    if (!url) {
+        fail(subscription, why);
+        next();
+        return;
+    }
+    if (!m_net) {
+        // Made on the thread that fetches.
+        m_net = new QNetworkAccessManager(this);
+    }
+    const FeedCopy copy = loadFeedCopy(m_dataFolder, subscription.address);
+    QNetworkRequest request(*url);
+    request.setTransferTimeout(kTimeoutMs);
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QStringLiteral("Corvalin/%1").arg(QCoreApplication::applicationVersion()));
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (copy.exists && !copy.etag.isEmpty()) {
+        request.setRawHeader("If-None-Match", copy.etag);
+    }
+    if (copy.exists && !copy.lastModified.isEmpty()) {
+        request.setRawHeader("If-Modified-Since", copy.lastModified);
+    }
+    m_underWay = subscription.address;
+    QNetworkReply* reply = m_net->get(request);
+    // However slowly it trickles, a fetch ends within its whole duration.
+    auto* limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, reply, [reply] {
+        reply->setProperty("tooSlow", true);
+        reply->abort();
+    });
+    limit->start(m_longestFetchMs);
+    // A feed that says or turns out to be too large is not read on.
+    auto tooLarge = [reply](qint64 size) {
+        if (size > kLargestFeed && !reply->property("tooLarge").toBool()) {
+            reply->setProperty("tooLarge", true);
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, tooLarge] {
+        tooLarge(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [tooLarge](qint64 received, qint64) { tooLarge(received); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, subscription] {
+        finish(reply, subscription);
+        reply->deleteLater();
+        m_underWay.clear();
+        next();
+    });
+}
+
+void CalendarFeeds::fail(const Subscription& subscription, const QString& said) {
+    // The network's reasons name the address as fetched, with the user name and password in it
+    // ("Error transferring https://user:password@host/... - server replied: ..."): those stay out
+    // of the ring log, the warning line, the journal and the feed's problem file.
+    const QString reason = withoutUserInfo(said, subscription.address);
+    const FeedCopy copy = loadFeedCopy(m_dataFolder, subscription.address);
+    m_failing.insert(subscription.address);
+    saveFeedProblem(m_dataFolder, subscription.address, {QDateTime::currentDateTime(), reason});
+    Q_EMIT problem(topicOf(subscription),
+                   QStringLiteral("the calendar subscription \"%1\" could not be fetched: %2; %3")
+                       .arg(subscription.label, outsideText(reason, 1000), copyAge(copy)));
+    judgeSilence(subscription);
+    Q_EMIT fetched(subscription.address, false);
+}
+
+void CalendarFeeds::succeed(const Subscription& subscription) {
+    clearFeedProblem(m_dataFolder, subscription.address);
+    if (m_failing.remove(subscription.address)) {
+        Q_EMIT problemEnded(topicOf(subscription),
+                            QStringLiteral("the calendar subscription \"%1\" was fetched again").arg(subscription.label));
+    }
+    judgeSilence(subscription);
+    Q_EMIT fetched(subscription.address, true);
+}
+
+void CalendarFeeds::judgeSilence(const Subscription& subscription) {
+    const QString& address = subscription.address;
+    const auto feed = loadFeedCopy(m_dataFolder, address).exceptions;
+    const auto handMade = loadHandMade(m_dataFolder);
+    const QDate today = QDate::currentDate();
+    QStringList said;
+    const cal::FeedSilence silence = cal::feedSilence(feed, handMade, today);
+    if (silence.longestRun > kLongestSilence) {
+        said << QStringLiteral("it keeps %1 school days in a row without bells, %2 to %3 (\"%4\")")
+                    .arg(silence.longestRun)
+                    .arg(silence.runFirst.toString(Qt::ISODate), silence.runLast.toString(Qt::ISODate),
+                         outsideText(silence.runEvent));
+    }
+    QMap<QDate, QString>& shortNotice = m_shortNotice[address];
+    for (auto it = shortNotice.begin(); it != shortNotice.end();) {
+        // A day gone by, or one the feed or the hand-made calendar gives its bells back, is no
+        // longer a problem.
+        if (it.key() < today || !cal::silencedBy(feed, handMade, it.key())) {
+            it = shortNotice.erase(it);
+        } else {
+            said << QStringLiteral("it newly takes the bells of %1 away (\"%2\")")
+                        .arg(it.key().toString(Qt::ISODate), outsideText(it.value()));
+            ++it;
+        }
+    }
+    if (shortNotice.isEmpty()) {
+        m_shortNotice.remove(address);
+    }
+    if (!said.isEmpty()) {
+        const QString text = QStringLiteral("the calendar subscription \"%1\" silences school days: %2; "
+                                            "make those days by hand in the Calendar window if they are to ring")
+                                 .arg(subscription.label, said.join(QStringLiteral("; ")));
+        if (m_silencing.value(address) != text) {
+            m_silencing.insert(address, text);
+            Q_EMIT problem(silenceTopic(address), text);
+        }
+    } else if (m_silencing.remove(address)) {
+        Q_EMIT problemEnded(silenceTopic(address),
+                            QStringLiteral("the calendar subscription \"%1\" no longer silences school days at "
+                                           "length or at short notice")
+                                .arg(subscription.label));
+    }
+}
+
+void CalendarFeeds::finish(QNetworkReply* reply, const Subscription& subscription) {
+    if (reply->property("tooLarge").toBool()) {
+        fail(subscription, QStringLiteral("it is larger than %1 MB").arg(kLargestFeed / (1024 * 1024)));
+        return;
+    }
+    if (reply->property("tooSlow").toBool()) {
+        fail(subscription, QStringLiteral("the server had not sent it after %1").arg(durationText(m_longestFetchMs)));
+        return;
+    }
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+        fail(subscription, QStringLiteral("the server did not answer within %1 seconds").arg(kTimeoutMs / 1000));
+        return;
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError && status != 304) {
+        fail(subscription, outsideText(reply->errorString(), 1000));
+        return;
+    }
+    FeedCopy copy = loadFeedCopy(m_dataFolder, subscription.address);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QByteArray etag = reply->rawHeader("ETag");
+    const QByteArray lastModified = reply->rawHeader("Last-Modified");
+    if (status == 304 && copy.exists) {
+        copy.fetched = now;
+        if (!etag.isEmpty()) {
+            copy.etag = etag;
+        }
+        if (!lastModified.isEmpty()) {
+            copy.lastModified = lastModified;
+        }
+        saveFeedState(m_dataFolder, subscription.address, copy);
+        succeed(subscription);
+        return;
+    }
+    if (status != 200) {
+        fail(subscription, QStringLiteral("the server answered %1 %2")
+                               .arg(status)
+                               .arg(outsideText(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())));
+        return;
+    }
+    QByteArray body = reply->read(kLargestFeed + 1);
+    if (body.size() > kLargestFeed) {
+        fail(subscription, QStringLiteral("it is larger than %1 MB").arg(kLargestFeed / (1024 * 1024)));
+        return;
+    }
+    const auto found = cal::importIcs(std::string_view(body.constData(), static_cast<std::size_t>(body.size())),
+                                      cal::fromQDate(now.date()), nullptr,
+                                      std::chrono::steady_clock::now() + cal::kLongestImport);
+    if (!found.error.empty()) {
+        fail(subscription, QStringLiteral("it is not a calendar that can be read: %1")
+                               .arg(outsideText(QString::fromStdString(found.error), 1000)));
+        return;
+    }
+    FeedCopy fresh;
+    fresh.exists = true;
+    fresh.exceptions = found.exceptions;
+    fresh.fetched = now;
+    fresh.etag = etag;
+    fresh.lastModified = lastModified;
+    QString why;
+    if (!saveFeedCopy(m_dataFolder, subscription.address, body, fresh, &why)) {
+        fail(subscription, QStringLiteral("its copy could not be saved (%1)").arg(outsideText(why)));
+        return;
+    }
+    body.clear();
+    // The days the fetch newly takes away at short notice are a problem until they have passed.
+    const QDate today = now.date();
+    const auto handMade = loadHandMade(m_dataFolder);
+    for (const QDate& day : {today, today.addDays(1)}) {
+        if (const auto event = cal::silencedBy(fresh.exceptions, handMade, day);
+            event && !cal::silencedBy(copy.exceptions, handMade, day)) {
+            m_shortNotice[subscription.address].insert(day, *event);
+        }
+    }
+    const bool changed = !copy.exists || copy.exceptions != fresh.exceptions;
+    if (changed) {
+        Q_EMIT note(QStringLiteral("the calendar subscription \"%1\" was fetched: %2 date exceptions without bells")
+                        .arg(subscription.label)
+                        .arg(fresh.exceptions.size()));
+        Q_EMIT updated();
+    }
+    succeed(subscription);
+}
